@@ -1,0 +1,113 @@
+#include <HostNames.h>
+
+// No two identities, captions, fields or tables share a text, so that a swapped constant shows.
+
+const QString c_sIdentity_AmountHasTax = QStringLiteral("AmountHasTax");
+const QString c_sIdentity_HT_PreTaxAmount = QStringLiteral("HT_PreTaxAmount");
+const QString c_sIdentity_JS_BidZJFX_SD_FloorArea = QStringLiteral("JS_BidZJFX_SD_FloorArea");
+const QString c_sIdentity_JS_BidZJFX_SS_FloorArea = QStringLiteral("JS_BidZJFX_SS_FloorArea");
+const QString c_sIdentity_JS_HTN_FBFX_SD_Amount = QStringLiteral("JS_HTN_FBFX_SD_Amount");
+const QString c_sIdentity_JS_HTN_QT_SD_Type = QStringLiteral("JS_HTN_QT_SD_Type");
+const QString c_sIdentity_JS_HTN_RCJTC_SS_Amount = QStringLiteral("JS_HTN_RCJTC_SS_Amount");
+const QString c_sIdentity_JS_HTN_ZLJE_SD_Amount = QStringLiteral("JS_HTN_ZLJE_SD_Amount");
+const QString c_sIdentity_SD_Accounts = QStringLiteral("SD_Accounts");
+const QString c_sIdentity_SD_Amount = QStringLiteral("SD_Amount");
+const QString c_sIdentity_SD_AmountHasTax = QStringLiteral("SD_AmountHasTax");
+const QString c_sIdentity_SD_BudgetTaxRate = QStringLiteral("SD_BudgetTaxRate");
+const QString c_sIdentity_SD_Content = QStringLiteral("SD_Content");
+const QString c_sIdentity_SD_CostPerSquareMetre = QStringLiteral("SD_CostPerSquareMetre");
+const QString c_sIdentity_SD_HasTaxAmount2 = QStringLiteral("SD_HasTaxAmount2");
+const QString c_sIdentity_SD_HasTax_ProAmount = QStringLiteral("SD_HasTax_ProAmount");
+const QString c_sIdentity_SD_JSHT_HasTax_ProAmount = QStringLiteral("SD_JSHT_HasTax_ProAmount");
+const QString c_sIdentity_SD_JS_HasTax_ProAmount = QStringLiteral("SD_JS_HasTax_ProAmount");
+const QString c_sIdentity_SD_MeasureUnit = QStringLiteral("SD_MeasureUnit");
+const QString c_sIdentity_SD_ProjValue = QStringLiteral("SD_ProjValue");
+const QString c_sIdentity_SD_ResQuantity = QStringLiteral("SD_ResQuantity");
+const QString c_sIdentity_SD_SequenceNo = QStringLiteral("SD_SequenceNo");
+const QString c_sIdentity_SD_ZH_Rate = QStringLiteral("SD_ZH_Rate");
+const QString c_sIdentity_SS_Accounts = QStringLiteral("SS_Accounts");
+const QString c_sIdentity_SS_Amount = QStringLiteral("SS_Amount");
+const QString c_sIdentity_SS_AmountHasTax = QStringLiteral("SS_AmountHasTax");
+const QString c_sIdentity_SS_Content = QStringLiteral("SS_Content");
+const QString c_sIdentity_SS_CostPerSquareMetre = QStringLiteral("SS_CostPerSquareMetre");
+const QString c_sIdentity_SS_HasTaxAmount = QStringLiteral("SS_HasTaxAmount");
+const QString c_sIdentity_SS_HasTax_ProAmount = QStringLiteral("SS_HasTax_ProAmount");
+const QString c_sIdentity_SS_MeasureUnit = QStringLiteral("SS_MeasureUnit");
+const QString c_sIdentity_SS_ProjValue = QStringLiteral("SS_ProjValue");
+const QString c_sIdentity_SS_Rate = QStringLiteral("SS_Rate");
+const QString c_sIdentity_SS_ResQuantity = QStringLiteral("SS_ResQuantity");
+const QString c_sIdentity_SS_SequenceNo = QStringLiteral("SS_SequenceNo");
+const QString c_sIdentity_SS_ZH_Rate = QStringLiteral("SS_ZH_Rate");
+const QString c_sIdentity_YS_QD_Bid_ResSum_SS_MarketRate = QStringLiteral("YS_QD_Bid_ResSum_SS_MarketRate");
+const QString c_sIdentity_YS_QD_ProAmount_SSDB_ProAmount = QStringLiteral("YS_QD_ProAmount_SSDB_ProAmount");
+const QString c_sIdentity_YS_QD_QZSP_SD_Gist = QStringLiteral("YS_QD_QZSP_SD_Gist");
+const QString c_sIdentity_YS_QD_QZSP_SS_Gist = QStringLiteral("YS_QD_QZSP_SS_Gist");
+const QString c_sIdentity_YS_QD_QZSP_SS_SequenceNo = QStringLiteral("YS_QD_QZSP_SS_SequenceNo");
+const QString c_sLinkStr = QStringLiteral("Link");
+const QString cidIsProvisional = QStringLiteral("IsProvisional");
+const QString cidSubLettingItem = QStringLiteral("SubLettingItem");
+
+const QString c_sCaption_HT = QStringLiteral("合同");
+const QString c_sCaption_SD = QStringLiteral("审定");
+const QString c_sCaption_SD_JS = QStringLiteral("审定结算");
+const QString c_sCaption_SS = QStringLiteral("送审");
+const QString c_sCaption_SS_JS = QStringLiteral("送审结算");
+
+const QString c_sCaption_AmountHasTax = QStringLiteral("含税合价");
+const QString c_sCaption_HasTax_ProAmount = QStringLiteral("含税暂定金额(元)");
+const QString c_sCaption_JSAmountHasTax = QStringLiteral("含税结算金额");
+const QString c_sCaption_JSHJHasTax = QStringLiteral("含税结算合价");
+const QString c_sCaption_JS_Accounts = QStringLiteral("结算金额");
+const QString c_sCaption_SD_Accounts = QStringLiteral("金额");
+const QString c_sCaption_SD_ResQuantity = QStringLiteral("数量");
+const QString c_sCaption_SD_Yuan_ProAmount = QStringLiteral("审定金额(元)");
+const QString c_sCaption_SS_HasTaxAmount2 = QStringLiteral("含税金额");
+const QString c_sCaption_SS_Yuan_ProAmount = QStringLiteral("送审金额(元)");
+const QString c_sCaption_SS_ZH_Rate = QStringLiteral("综合单价");
+const QString c_sCaption_Yuan_ProAmount = QStringLiteral("暂定金额(元)");
+const QString c_sCidJSHasTaxAmount = QStringLiteral("结算含税金额");
+
+const QString pfnAmount = QStringLiteral("CostAmount");
+const QString pfnBidCostID = QStringLiteral("BidCostID");
+const QString pfnBudgetTaxRate = QStringLiteral("BudgetTaxRate");
+const QString pfnCement = QStringLiteral("Cement");
+const QString pfnCode = QStringLiteral("Code");
+const QString pfnDescription = QStringLiteral("Description");
+const QString pfnFloorArea = QStringLiteral("FloorArea");
+const QString pfnHT_ContractHasTaxAmount = QStringLiteral("HT_ContractHasTaxAmount");
+const QString pfnHasTaxAmount = QStringLiteral("HasTaxAmount");
+const QString pfnIsCompleteRate = QStringLiteral("IsCompleteRate");
+const QString pfnIsRealDel = QStringLiteral("IsRealDel");
+const QString pfnJobTplName = QStringLiteral("JobTplName");
+const QString pfnNormDBID = QStringLiteral("NormDBID");
+const QString pfnNormItemType = QStringLiteral("NormItemType");
+const QString pfnResID = QStringLiteral("ResID");
+const QString pfnRowKind = QStringLiteral("RowKind");
+const QString pfnTaxAdjust = QStringLiteral("TaxAdjust");
+const QString pfnTaxMethod = QStringLiteral("TaxMethod");
+const QString pfnTradeSummaryID = QStringLiteral("TradeSummaryID");
+const QString pfn_SS_Amount = QStringLiteral("_SS_CostAmount");
+const QString pfn_SS_AmountRCJAdjust = QStringLiteral("_SS_AmountRCJAdjust");
+const QString pfn_SS_FloorArea = QStringLiteral("_SS_FloorArea");
+const QString pfn_SS_HasTaxAmount = QStringLiteral("_SS_HasTaxAmount");
+const QString pfn_SS_MarketRate = QStringLiteral("_SS_MarketRate");
+
+const QString ptnBidCost = QStringLiteral("BidCost");
+const QString ptnBidNode = QStringLiteral("BidNode");
+const QString ptnCSXMNormItem = QStringLiteral("CSXMNormItem");
+const QString ptnFBFXNormItem = QStringLiteral("FBFXNormItem");
+const QString ptnOption = QStringLiteral("Option");
+const QString ptnOverallServiceCost = QStringLiteral("OverallServiceCost");
+const QString ptnProjectProvisionalResDetail = QStringLiteral("ProjectProvisionalResDetail");
+const QString ptnProvisionalAmountDetail = QStringLiteral("ProvisionalAmountDetail");
+const QString ptnResource = QStringLiteral("Resource");
+const QString ptnTable = QStringLiteral("Table");
+const QString ptnVisaAndCompensationSummary = QStringLiteral("VisaAndCompensationSummary");
+const QString ptnrefTableNameHT = QStringLiteral("RefHT");
+const QString ptnrefTableNameSD = QStringLiteral("RefSD");
+const QString ptnrefTableNameSS = QStringLiteral("RefSS");
+
+const QString dbnBusinessDB = QStringLiteral("Business");
+const QString pdnBusinessDB = QStringLiteral("Business");
+
+const QString c_NameAdditiveSeparator = QStringLiteral("；");
