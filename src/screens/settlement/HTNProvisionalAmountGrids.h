@@ -1,0 +1,37 @@
+#pragma once
+
+#include "screens/budget/FullCostExtension.h"
+
+// The provisional amounts (暂列金额) of a job settled within contract, and the detail of the current one.
+
+class RKAQelvarJSHTNProvisionalAmountGridFrameExtension final : public RKAQelvarYSOtherCompleteRateFrameExtension
+{
+public:
+    using RKAQelvarYSOtherCompleteRateFrameExtension::RKAQelvarYSOtherCompleteRateFrameExtension;
+
+protected:
+    void customizeHasTaxGridSetting(MBTGridSetting* setting) override;
+
+private:
+    void moveHasTaxCol(MBTGridSetting* setting);
+    void addHasTaxColSetting(MBTGridSetting* setting);
+    void changeHasTaxCaptions(MBTGridSetting* setting);
+    void setHasTaxColsWidth(MBTGridSetting* setting);
+    void combHasTaxTitleCells(MBTGridSetting* setting);
+};
+
+class RKAQelvarJSHTNProvisionalAmountAuditingDetailGridFrameExtension : public PMXGridFrameExtension
+{
+public:
+    using PMXGridFrameExtension::PMXGridFrameExtension;
+
+    void customizeGridSetting(MBTGridSetting* setting) override;
+
+protected:
+    virtual void customizeHasTaxGridSetting(MBTGridSetting* setting);
+
+private:
+    void addHasTaxColSetting(MBTGridSetting* setting);
+    void changeHasTaxCaptions(MBTGridSetting* setting);
+    void setHasTaxColsWidth(MBTGridSetting* setting);
+};
