@@ -1,0 +1,7 @@
+#include "entry/EngineLoader.h"
+
+void RKAQelvarPluginMBTEngineLoader::initEngine(const QString& installPath)
+{
+    PMXQelvarPluginMBTEngineLoader::initEngine(installPath);
+    mbt::initEngine(installPath);
+}
