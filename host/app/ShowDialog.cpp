@@ -24,7 +24,7 @@ const QMap<QString, ShowForm> dialogs = {
 QStringList outcome(const MBTRecord& normItem)
 {
     QStringList lines;
-    for (const QString& field : normItem.isEmpty() ? QStringList() : normItem.data()->fields)
+    for (const QString& field : std::as_const(normItem.data()->fields))
         lines << QString("%1: %2").arg(field, normItem.asString(field));
     for (const Message& message : journal().messages)
         lines << "message: " + message.text;
@@ -46,6 +46,8 @@ void showDialog(const Options& options, const LoadedPlugin& plugin)
 
     const std::unique_ptr<SampleScreen> sample = openScreen(options.screenName(), options, plugin);
     const MBTRecord normItem = sample->screen().show(frameId).currentRecord();
+    if (normItem.isEmpty())
+        throw HostError(frameId + " has no current norm item to open a dialog on");
 
     // With nobody there to answer, the dialog is built and closed again.
     std::optional<DialogUser> absentUser;

@@ -15,6 +15,19 @@ namespace {
 
 using Expressions = std::vector<Expression>;
 
+struct NotANumber
+{};
+
+/// Null is 0.
+double toNumber(const QVariant& value)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (!isNumber && !value.isNull())
+        throw NotANumber();
+    return number;
+}
+
 Expression constant(const QVariant& value)
 {
     return [value](const Scope&) { return value; };
@@ -209,23 +222,19 @@ private:
 
 } // namespace
 
-Scope scopeOf(const MBTRecord& record, int rowNo)
-{
-    return {[record](const QString& field) { return mbt::open(record).value(record.row(), field); }, rowNo};
-}
-
 Expression parseExpression(const QString& text)
 {
     return Parser(text).whole();
 }
 
-double toNumber(const QVariant& value)
+QVariant evaluate(const Expression& expression, const MBTRecord& record, int rowNo)
 {
-    bool isNumber = false;
-    const double number = value.toDouble(&isNumber);
-    if (!isNumber && !value.isNull())
-        throw HostError(QString("\"%1\" is no number").arg(value.toString()));
-    return number;
+    const mbt::TableData& table = mbt::open(record);
+    try {
+        return expression({[&](const QString& field) { return table.value(record.row(), field); }, rowNo});
+    } catch (const NotANumber&) {
+        table.fail("holds no number where an expression needs one");
+    }
 }
 
 } // namespace standin

@@ -16,8 +16,6 @@ struct Scope
     int rowNo = 0;
 };
 
-Scope scopeOf(const MBTRecord& record, int rowNo);
-
 using Expression = std::function<QVariant(const Scope&)>;
 
 /// Parses a filter, a record expression or a display expression, and throws HostError on anything else.
@@ -30,7 +28,7 @@ using Expression = std::function<QVariant(const Scope&)>;
 ///     function    = "iif" | "Pos" | "Fround" | "FloatToStr" | "PMX4BidCostByID"
 Expression parseExpression(const QString& text);
 
-/// A value as a number; null is 0. Throws HostError on a value that is no number.
-double toNumber(const QVariant& value);
+/// Throws HostError, naming the record's table, when a field is missing or is no number where one is needed.
+QVariant evaluate(const Expression& expression, const MBTRecord& record, int rowNo);
 
 } // namespace standin

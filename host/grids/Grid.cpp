@@ -55,7 +55,7 @@ QVariant Grid::cellValue(int row, int col) const
 
     QVariant value;
     if (!expression.isEmpty())
-        value = parseExpression(expression)(scopeOf(record, row + 1));
+        value = evaluate(parseExpression(expression), record, row + 1);
     else if (!field.isEmpty())
         value = field.value();
 

@@ -15,7 +15,7 @@ std::vector<MBTRecord> select(const MBTTable& table, const QString& filter, MBTF
     std::vector<MBTRecord> records;
     for (int row = fromRow; row < int(data.rows.size()); ++row) {
         const MBTRecord record(table.data(), row);
-        if ((!passes || passes(standin::scopeOf(record, row + 1)).toBool()) && (!callback || callback(record)))
+        if ((!passes || standin::evaluate(passes, record, row + 1).toBool()) && (!callback || callback(record)))
             records.push_back(record);
     }
     return records;
@@ -28,7 +28,7 @@ DVNData::DVNData(QVariant value) : m_value(std::move(value)) {}
 double DVNData::asFloat() const
 {
     standin::hostCall();
-    return standin::toNumber(m_value);
+    return m_value.toDouble();
 }
 
 MBTField::MBTField(std::shared_ptr<mbt::TableData> table, int row, int column)
@@ -113,7 +113,7 @@ void MBTRecord::setAsString(const QString& name, const QString& value)
 
 DVNData MBTRecord::evalExpr(const QString& expression) const
 {
-    return DVNData(standin::parseExpression(expression)(standin::scopeOf(*this, m_row + 1)));
+    return DVNData(standin::evaluate(standin::parseExpression(expression), *this, m_row + 1));
 }
 
 MBTRecordList::MBTRecordList(std::vector<MBTRecord> records) : m_records(std::move(records)) {}

@@ -33,9 +33,11 @@ struct TableData final : MBTTablePersistent
     double number(int row, const QString& field) const;
     void setValue(int row, const QString& field, const QVariant& value);
 
+    /// Throws a HostError that names the table and its file.
+    [[noreturn]] void fail(const QString& complaint) const;
+
 private:
     int columnOf(const QString& field) const;
-    [[noreturn]] void fail(const QString& complaint) const;
 };
 
 struct DatabaseData

@@ -36,12 +36,14 @@ inline void clickCancel(TRVDialog& dialog)
     QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
 }
 
-/// The log as lines of "ACTION DETAILS".
+/// The log as lines of "ACTION DETAILS". An entry without its two times does not count.
 inline QStringList logLines()
 {
     QStringList lines;
-    for (const LogEntry& entry : journal().log)
-        lines << entry.action + ' ' + QJsonDocument(entry.details).toJson(QJsonDocument::Compact);
+    for (const LogEntry& entry : journal().log) {
+        if (entry.start.isValid() && entry.end.isValid())
+            lines << entry.action + ' ' + QJsonDocument(entry.details).toJson(QJsonDocument::Compact);
+    }
     return lines;
 }
 
