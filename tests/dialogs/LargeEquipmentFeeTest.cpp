@@ -168,6 +168,8 @@ private Q_SLOTS:
         };
         verifyOkOnlyLogs(normItem("Crane", {}, "unlisted code"));
 
+        // A type without a text would match the empty combo box.
+        write(typeFile, R"({"fields": ["Code", "Description", "LargeEquipmentMarkedNumber"], "rows": [["A", "", 1]]})");
         const MBTRecord withoutField = makeRecord(ptnFBFXNormItem, {{pfnCode, "A"}, {pfnDescription, "Crane"}});
         verifyOkOnlyLogs(withoutField);
         QCOMPARE(run(withoutField, clickCancel), "closed");
