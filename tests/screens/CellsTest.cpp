@@ -126,6 +126,31 @@ private Q_SLOTS:
         QCOMPARE(ask(grid, adjustment, costRow(2, 4)), untouched);
     }
 
+    void settlementCostAnalysisWithoutABidLeavesTheCellsAlone()
+    {
+        const auto verify = [&](Screen&& screen, const QString& frame) {
+            const std::unique_ptr<ITRVUIPlugin> plugin(m_plugin.screens->createUIPlugin(&screen));
+            QVERIFY(plugin);
+            auto& extension = dynamic_cast<ITRVGridFrameExtension&>(*plugin->getFrameExtension(frame));
+            Grid grid(GridSetting::load(installPath() + "layouts/js/cost-analysis.json"));
+            extension.attachGridEvent(&grid.eventHandler());
+            grid.layOut(&extension);
+
+            QVERIFY(grid.setting().columns[grid.setting().indexOf("JS_CCTotal")].visible);
+            QCOMPARE(ask(grid, c_sIdentity_JS_HTN_RCJTC_SS_Amount, costRow(0, 4)), untouched);
+            QCOMPARE(ask(grid, c_sIdentity_JS_HTN_RCJTC_SS_Amount, costRow(2, 4)), untouched);
+            extension.detachGridEvent(&grid.eventHandler());
+        };
+
+        JobService<IRKAJSHTNJobService> job;
+        for (ITRVService* data : std::initializer_list<ITRVService*>{nullptr, &job}) {
+            verify(ScreenOf<IVTEHTNBuildingSumUIService>(data),
+                   VTEBidFrameURLUtils::buildingCostAnalysisGridFrameURL());
+            verify(ScreenOf<IVTEHTWBuildingSumUIService>(data),
+                   PMXBidFrameURLUtils::buildingCostAnalysisGridFrameURL());
+        }
+    }
+
     void bidResourcesShowFourDecimals()
     {
         OpenSample bid(m_plugin, "ys-bid-sum");

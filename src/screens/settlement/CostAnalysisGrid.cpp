@@ -7,7 +7,8 @@
 void RKAQelvarJSBuildingCostAnalysisGridEventHandler::onQueryCellValue(MBTCustomRowNode*, int col, MBTField,
                                                                        MBTRecord record, QVariant& value, bool&)
 {
-    if (record.isEmpty())
+    // A building summary gets this handler for its own kind of screen, even when there is no bid behind it.
+    if (!m_bidService || record.isEmpty())
         return;
     const int rowKind = record.asInteger(pfnRowKind);
     if (rowKind == costrow::withoutFigures || col < 0)
