@@ -69,12 +69,22 @@ Options readOptions(QCommandLineParser& parser, const QStringList& arguments)
     return options;
 }
 
+/// The Qt platforms to try, in order, for a window or a dialog.
+const char* desktopPlatforms()
+{
+#ifdef Q_OS_WIN
+    return "windows";
+#else
+    return qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen";
+#endif
+}
+
 void choosePlatform(const Options& options)
 {
     if (options.list || options.print || options.calls || options.png)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
+        qputenv("QT_QPA_PLATFORM", desktopPlatforms());
 }
 
 /// Drops two warnings that Qt gives on any machine without a desktop.

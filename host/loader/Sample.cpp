@@ -129,7 +129,7 @@ QString useBuildFolder()
 {
     const QString build = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..");
     setInstallPath(build + "/sample");
-    return build + "/lib/libRKA.Custom.Qelvar64.so";
+    return build + '/' + PLUGIN_PATH;
 }
 
 QStringList sampleScreenNames()

@@ -10,7 +10,7 @@
 namespace standin {
 
 /// For a program in a build's bin/ folder: makes that build's sample/ folder the installation, and returns the path of
-/// the plug-in in its lib/ folder.
+/// that build's plug-in.
 QString useBuildFolder();
 
 QStringList sampleScreenNames();

@@ -1,15 +1,24 @@
 #include "support/Support.h"
 
+#ifdef Q_OS_WIN
+#include <QFileInfo>
+#include <qt_windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 namespace {
 
 bool isLoaded(const QString& library)
 {
+#ifdef Q_OS_WIN
+    return GetModuleHandleW(QFileInfo(library).fileName().toStdWString().c_str()) != nullptr;
+#else
     void* handle = dlopen(QFile::encodeName(library).constData(), RTLD_LAZY | RTLD_NOLOAD);
     if (handle)
         dlclose(handle);
     return handle != nullptr;
+#endif
 }
 
 bool isTranslated()
