@@ -144,6 +144,17 @@ private Q_SLOTS:
         QTEST(journal().events.size(), "refreshes");
     }
 
+    void everyWayToCancelUnmarks()
+    {
+        for (const auto& [name, cancel] : waysToCancel) {
+            const MBTRecord item = normItem("Crane；Small", 1);
+            QVERIFY2(run(item, cancel) == "closed", name);
+            QVERIFY2(marking(item) == "Crane #0", name);
+            QVERIFY2(journal().events == QStringList("refreshRateDetail"), name);
+            QVERIFY2(journal().messages.empty() && journal().log.empty(), name);
+        }
+    }
+
     void quotesAndPlaceholdersStayText()
     {
         const MBTRecord item = normItem("x') and ('%1", {}, "it's %2");

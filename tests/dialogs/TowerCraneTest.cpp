@@ -152,14 +152,16 @@ private Q_SLOTS:
 
     void cancelChangesNothing()
     {
-        const MBTRecord item = normItem();
-        const auto typeAndCancel = [](TRVDialog& dialog) {
-            type(dialog, "60");
-            clickCancel(dialog);
-        };
-        QCOMPARE(run(item, typeAndCancel), "closed");
-        QCOMPARE(state(item), "Crane 2000");
-        QVERIFY(journal().log.empty());
+        for (const auto& [name, cancel] : waysToCancel) {
+            const MBTRecord item = normItem();
+            const auto typeAndCancel = [cancel = cancel](TRVDialog& dialog) {
+                type(dialog, "60");
+                cancel(dialog);
+            };
+            QVERIFY2(run(item, typeAndCancel) == "closed", name);
+            QVERIFY2(state(item) == "Crane 2000", name);
+            QVERIFY2(journal().log.empty(), name);
+        }
     }
 };
 

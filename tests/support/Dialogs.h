@@ -36,6 +36,23 @@ inline void clickCancel(TRVDialog& dialog)
     QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
 }
 
+inline void pressEscape(TRVDialog& dialog)
+{
+    QTest::keyClick(dialog.window()->focusWidget(), Qt::Key_Escape);
+}
+
+inline void closeWindow(TRVDialog& dialog)
+{
+    dialog.window()->close();
+}
+
+/// Every way to turn a dialog down, by name.
+inline const std::pair<const char*, Act> waysToCancel[] = {
+    {"Cancel", clickCancel},
+    {"Escape", pressEscape},
+    {"closing the window", closeWindow},
+};
+
 /// The log as lines of "ACTION DETAILS". An entry without its two times does not count.
 inline QStringList logLines()
 {
