@@ -27,7 +27,7 @@ QStringList shownAmounts(const QWidget& window)
     return grids;
 }
 
-/// `title` is looked for in the first screen, the budget-audit job.
+/// Of several frames with this title, the first is the budget-audit job's.
 void clickFrame(const QWidget& window, const QString& title)
 {
     const auto* tree = window.findChild<QTreeWidget*>();
@@ -38,20 +38,20 @@ void clickFrame(const QWidget& window, const QString& title)
 
 void browse(const QWidget& window)
 {
-    QCOMPARE(
-        shownAmounts(window),
-        QStringList({"80000 87200 76000 82840 -4000 / 64000 69760 61500 67035 -2500 / 43500 47415 42000 45780 -1500",
-                     "80000 87200 / 76000 82840"}));
+    // No grid has a current row yet, so each detail grid starts empty.
+    const QString specialistWorks =
+        "80000 87200 76000 82840 -4000 / 64000 69760 61500 67035 -2500 / 43500 47415 42000 45780 -1500";
+    QCOMPARE(shownAmounts(window), QStringList({specialistWorks, ""}));
 
-    // Another frame
     clickFrame(window, "暂列金额");
     const QString fullCost =
         "50000 54500 45000 49050 -5000 / 32000 34880 28500 31065 -3500 / 12600 13734 12600 13734 0";
-    QCOMPARE(shownAmounts(window), QStringList({fullCost, "50000 54500 / 45000 49050"}));
+    QCOMPARE(shownAmounts(window), QStringList({fullCost, ""}));
 
-    // Another current row
-    QTest::keyClick(window.findChild<QTableView*>(), Qt::Key_Down);
-    QCOMPARE(shownAmounts(window), QStringList({fullCost, "32000 34880 / 28500 31065"}));
+    for (const char* detail : {"50000 54500 / 45000 49050", "32000 34880 / 28500 31065"}) {
+        QTest::keyClick(window.findChild<QTableView*>(), Qt::Key_Down);
+        QCOMPARE(shownAmounts(window), QStringList({fullCost, detail}));
+    }
 
     // Rate method 1 has no tax-inclusive columns, and the current row stays.
     QTest::keyClick(window.findChild<QSpinBox*>(), Qt::Key_Down);
@@ -74,7 +74,9 @@ private Q_SLOTS:
     void theGridsFollowTheFrameTheRowAndTheRateMethod()
     {
         useHostLook();
-        MainWindow window(Options(), PMXJobFrameURLUtils::projectProvisionalResGridFrameURL(), m_plugin);
+        Options options;
+        options.noCurrentRow = true;
+        MainWindow window(options, PMXJobFrameURLUtils::projectProvisionalResGridFrameURL(), m_plugin);
 
         bool browsed = false;
         QTimer::singleShot(0, &window, [&] {
